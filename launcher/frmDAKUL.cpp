@@ -19,8 +19,10 @@ namespace {
 
 // Does not wait for the program that it starts, nor tell whether it started one.
 void OpenThroughShell(const std::wstring& file, const std::wstring& parameters = {}) {
-  // No longer path can be opened, and Wine's shell overruns its stack on one.
-  if (file.size() >= MAX_PATH) return;
+  // Wine's shell overruns its stack on a name of many hundred characters, which a few %variables%
+  // can grow into. The limit is twice the longest path, and so leaves room for an address.
+  constexpr DWORD kLimit = 2 * MAX_PATH;
+  if (file.size() >= kLimit || ExpandEnvironmentStringsW(file.c_str(), nullptr, 0) > kLimit) return;
   ShellExecuteA(nullptr, nullptr, forms::ToAnsi(file).c_str(),
                 parameters.empty() ? nullptr : forms::ToAnsi(parameters).c_str(), nullptr,
                 SW_SHOWNORMAL);

@@ -54,7 +54,7 @@ class BadInput(LauncherTest):
         self.assert_usable(self.launcher)
 
     def test_an_endless_target(self):
-        for target, tool in [("x." + "x" * 257, RECORDER), ("x" * 1000, RECORDER),
+        for target, tool in [("x." + "x" * 517, RECORDER), ("x" * 1000, RECORDER), ("%PATH%" * 40, RECORDER),
                              ("x" + '"' * 32_766, RECORDER), ("x" * 3000, os.devnull)]:
             with self.subTest(length=len(target)):
                 launcher = self.show(target.encode())
