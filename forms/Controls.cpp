@@ -72,7 +72,10 @@ void Label::Paint(HDC dc) const {
   ::SetTextColor(dc, textColor_);
   SetBkMode(dc, TRANSPARENT);
   // DT_EDITCONTROL breaks a word that is wider than the label, which would else lose both ends.
+  // It also drops a line that only partly fits, so it is offered more room than will show.
   RECT bounds = GetBounds();
+  const Clipping clipping(dc, bounds);
+  bounds.bottom += bounds.bottom - bounds.top;
   DrawTextW(dc, caption_.data(), std::ssize(caption_), &bounds,
             DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
 }

@@ -43,6 +43,18 @@ class Selection : Pinned {
   HGDIOBJ previous_;
 };
 
+class Clipping : Pinned {
+ public:
+  Clipping(HDC dc, const RECT& area) : dc_(dc) {
+    SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+  }
+  ~Clipping() { RestoreDC(dc_, -1); }
+
+ private:
+  HDC dc_;
+};
+
 class Painting : public PAINTSTRUCT, Pinned {
  public:
   explicit Painting(HWND window) : PAINTSTRUCT{}, window_(window) { BeginPaint(window, this); }

@@ -15,6 +15,13 @@ class Captions(LauncherTest):
             launcher.hover(place)
             launcher.wait_for_caption(caption)
 
+    def test_a_long_caption_is_cut_off_at_the_bottom_edge(self):
+        name = "Word " * 40
+        launcher = self.show(settings(name=name))
+        launcher.hover(GO)
+        launcher.wait_for_caption("Launch: " + name, fits=False)
+        self.assertFalse(any(launcher.grab(152, 473, 217, 15)[1::4]))
+
     def test_the_last_caption_stays_elsewhere(self):
         launcher = self.show()
         launcher.catch_up()

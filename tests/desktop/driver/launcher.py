@@ -126,11 +126,11 @@ class Launcher:
         wait_for("the move to end", lambda: desktop.find_window(TITLE).frame[:2] != [left, top])
         self.window = desktop.find_window(TITLE)
 
-    def wait_for_caption(self, text, label=LABEL_AREA, font_height=16):
-        """Fails unless the label comes to show the whole text, and nothing else."""
+    def wait_for_caption(self, text, label=LABEL_AREA, font_height=16, fits=True):
+        """Fails unless the label comes to show just this text: whole if it fits, else cut off."""
         width, height = label[2:]
         ink = bytes.fromhex(desktop.ask("lettering", width, 2 * height, font_height, *map(ord, text)))
-        assert any(ink) and not any(ink[width * height:]), f"{text!r} does not fit the label"
+        assert any(ink) and fits != any(ink[width * height:]), f"expected {fits=} for {text!r}"
         wait_for(f"the caption {text!r}", lambda: self.grab(*label)[1::4] == ink[:width * height])
 
     def catch_up(self, name="A File"):
