@@ -20,4 +20,4 @@ for done in range(0, len(files), 5):
     if launcher.wait_for_exit() != 0:
         sys.exit(f"the launcher failed on one of {skin}")
     if done % 100 == 95:
-        print(f"{done + 5} bitmaps shown", flush=True)
+        print(f"{done + 5} bitmaps given", flush=True)

@@ -47,6 +47,13 @@ TEST_CASE_FIXTURE(LabelledForm, "a handler that pumps messages is not entered ag
   CHECK(clicks == 1);
 }
 
+TEST_CASE_FIXTURE(LabelledForm, "a form whose loading fails is never shown") {
+  onLoad = [] { throw forms::Error{L"Broken"}; };
+  CHECK_THROWS_AS(Run(), forms::Error);
+  CHECK(IsWindow(GetHandle()));
+  CHECK(!IsWindowVisible(GetHandle()));
+}
+
 TEST_CASE_FIXTURE(LabelledForm, "an error in a handler closes the window and comes out of Run") {
   label.onClick = [] { throw forms::Error{L"Broken"}; };
   PostClick();

@@ -76,7 +76,7 @@ class Launcher:
 
     def wait_until_shown(self):
         self.window = desktop.wait_for_window(TITLE)
-        # The crescent and its surroundings are the last to be painted, and never all black.
+        # The desktop is black, while the left crescent's rectangle has red in it under any skin here.
         wait_for("the first paint", lambda: any(self.grab(80, 160, 99, 200)[2::4]))
         return self
 

@@ -32,7 +32,7 @@ void PrintRect(const char* name, const RECT& rect) {
               rect.bottom);
 }
 
-void PrintWindow(HWND window) {
+void DescribeWindow(HWND window) {
   WINDOWINFO info{sizeof info};
   GetWindowInfo(window, &info);
   RECT region{};
@@ -62,7 +62,7 @@ void PrintVisibleWindows() {
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
     if (!IsWindowVisible(window)) continue;
     std::printf("%s", std::exchange(separator, ", "));
-    PrintWindow(window);
+    DescribeWindow(window);
   }
   std::printf("]");
 }
