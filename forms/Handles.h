@@ -33,6 +33,11 @@ class Pinned {
   Pinned& operator=(const Pinned&) = delete;
 };
 
+struct ScreenDc : Pinned {
+  const HDC handle = GetDC(nullptr);
+  ~ScreenDc() { ReleaseDC(nullptr, handle); }
+};
+
 class Selection : Pinned {
  public:
   Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}

@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
+#include "forms/Handles.h"
+
 namespace forms {
 
 Pixels ToScreenPixels(Twips twips) {
-  const HDC screen = GetDC(nullptr);
-  const Twips perPixel{float{kTwipsPerInch} / GetDeviceCaps(screen, LOGPIXELSX),
-                       float{kTwipsPerInch} / GetDeviceCaps(screen, LOGPIXELSY)};
-  ReleaseDC(nullptr, screen);
+  const ScreenDc screen;
+  const Twips perPixel{float{kTwipsPerInch} / GetDeviceCaps(screen.handle, LOGPIXELSX),
+                       float{kTwipsPerInch} / GetDeviceCaps(screen.handle, LOGPIXELSY)};
   return ToPixels(twips, perPixel);
 }
 

@@ -3,12 +3,11 @@
 #include "forms/FieldReader.h"
 
 LauncherSettings ReadSettings(const std::wstring& path) {
-  const auto readInOrder = [&](auto&... fields) {
-    forms::FieldReader file(path, sizeof...(fields));
-    return (file.Read(fields) && ...);
-  };
+  forms::FieldReader file(path, 7);
   LauncherSettings settings;
-  readInOrder(settings.LaunchTarget, settings.DisplayName, settings.ExpectedChecksum,
-              settings.TextRed, settings.TextGreen, settings.TextBlue, settings.SkinSwitch);
+  file.Read(settings.LaunchTarget) && file.Read(settings.DisplayName) &&
+      file.Read(settings.ExpectedChecksum) && file.Read(settings.TextRed) &&
+      file.Read(settings.TextGreen) && file.Read(settings.TextBlue) &&
+      file.Read(settings.SkinSwitch);
   return settings;
 }
