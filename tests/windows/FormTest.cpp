@@ -38,7 +38,8 @@ TEST_CASE_FIXTURE(LabelledForm, "a new caption repaints just the label, and the 
 TEST_CASE_FIXTURE(LabelledForm, "a handler that pumps messages is not entered again") {
   int clicks = 0;
   label.onClick = [&] {
-    if (++clicks == 1) PostClick();
+    if (++clicks > 1) return;
+    PostClick();
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     Unload();
   };
