@@ -76,8 +76,10 @@ class Launcher:
 
     def wait_until_shown(self):
         self.window = desktop.wait_for_window(TITLE)
-        # The desktop is black, while the left crescent's rectangle has red in it under any skin here.
-        wait_for("the first paint", lambda: any(self.grab(80, 160, 99, 200)[2::4]))
+        # The screen fills from the top, so the paint is whole once the ellipse's foot has red in it.
+        left, _, right, bottom = self.window.region
+        foot = self.window.frame[0] + (left + right) // 2, self.window.frame[1] + bottom - 2
+        wait_for("the first paint", lambda: desktop.pixel(*foot)[0])
         return self
 
     def on_screen(self, place):
@@ -111,8 +113,8 @@ class Launcher:
         def offset_after(dx, dy):
             xdotool("mousemove", x + dx, y + dy)
             # Asked of X, since Wine learns of a move only when it has ended.
-            place = re.search(r"(-?\d+),(-?\d+)", xdotool("getactivewindow", "getwindowgeometry"))
-            return int(place[1]) - left, int(place[2]) - top
+            corner = re.search(r"(-?\d+),(-?\d+)", xdotool("getactivewindow", "getwindowgeometry"))
+            return int(corner[1]) - left, int(corner[2]) - top
 
         # The move starts from wherever the pointer is by then, so it only trembles until it has.
         tremble = itertools.cycle([(1, 0), (0, 0)])
