@@ -32,9 +32,7 @@ def cpu_milliseconds(launcher):
 
 def change_captions(launcher, count):
     for change in range(count):
-        before = launcher.grab_label()
-        launcher.hover((GO, FIGURE)[change % 2])
-        wait_for("a new caption", lambda: launcher.grab_label() != before, pause=0.001)
+        launcher.change_caption((GO, FIGURE)[change % 2])
 
 
 fill_folder()

@@ -6,7 +6,7 @@ import shutil
 import struct
 
 from driver import desktop
-from driver.desktop import wait_for, xdotool
+from driver.desktop import xdotool
 from driver.launcher import (FIGURE, FOLDER, GO, LABEL, RECORDER, TOOL, Launcher, LauncherTest,
                              bitmap, fill_folder, plain_bitmap, settings)
 
@@ -14,9 +14,7 @@ from driver.launcher import (FIGURE, FOLDER, GO, LABEL, RECORDER, TOOL, Launcher
 class BadInput(LauncherTest):
     def assert_usable(self, launcher):
         for place in GO, FIGURE, LABEL:
-            before = launcher.grab_label()
-            launcher.hover(place)
-            wait_for("a new caption", lambda: launcher.grab_label() != before)
+            launcher.change_caption(place)
         self.assertLess(launcher.memory("VmHWM"), 400 << 20)
         launcher.click(LABEL)
         self.assertEqual(launcher.wait_for_exit(), 0)

@@ -88,9 +88,6 @@ class Launcher:
     def grab(self, left, top, width, height):
         return desktop.grab(*self.on_screen((left, top)), width, height)
 
-    def grab_label(self):
-        return self.grab(*LABEL_AREA)
-
     def pixel(self, place):
         return desktop.pixel(*self.on_screen(place))
 
@@ -101,9 +98,9 @@ class Launcher:
         self.hover(place)
         xdotool("click", "--repeat", times, "--delay", 10, button)
 
-    def drag(self, start, end, button=LEFT):
-        xdotool("mousemove", *self.on_screen(start), "mousedown", button,
-                "mousemove", *self.on_screen(end), "mouseup", button)
+    def drag(self, start, end):
+        xdotool("mousemove", *self.on_screen(start), "mousedown", LEFT,
+                "mousemove", *self.on_screen(end), "mouseup", LEFT)
 
     def move_window(self, place, right, down, button=LEFT):
         """Drags by the place, and fails unless the window follows by that distance."""
@@ -134,6 +131,12 @@ class Launcher:
         ink = bytes.fromhex(desktop.ask("lettering", width, 2 * height, font_height, *map(ord, text)))
         assert any(ink) and fits != any(ink[width * height:]), f"expected {fits=} for {text!r}"
         wait_for(f"the caption {text!r}", lambda: self.grab(*label)[1::4] == ink[:width * height])
+
+    def change_caption(self, place):
+        """Hovers over the place and waits until the label looks different, whatever it says."""
+        before = self.grab(*LABEL_AREA)
+        self.hover(place)
+        wait_for("a new caption", lambda: self.grab(*LABEL_AREA) != before, pause=0.001)
 
     def catch_up(self, name="A File"):
         """Returns once the launcher has dealt with all earlier input, and is still answering."""
